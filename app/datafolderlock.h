@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <array>
@@ -142,3 +143,6 @@ private:
 };
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::DataFolderLock::Take)
+Q_DECLARE_METATYPE(Ko::DataFolderLock::Holder::Kind)

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QLocalServer>
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -182,3 +183,5 @@ private:
 };
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::UrlDelivery::Start)

@@ -2,6 +2,8 @@
 
 #include "base/nullable.h"
 
+#include <QMetaType>
+
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -55,3 +57,5 @@ private:
 };
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::U_ASTRO_COORD)

@@ -2,6 +2,8 @@
 
 #include "astro/coordtype.h"
 
+#include <QMetaType>
+
 #include <cstdint>
 
 namespace Ko {
@@ -30,3 +32,5 @@ public:
 };
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::RiseTransitSetState)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,3 +31,5 @@ public:
 };
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::CBytes)

@@ -3,6 +3,8 @@
 #include "base/cbytes.h"
 #include "base/nullable.h"
 
+#include <QMetaType>
+
 #include <cstdint>
 
 namespace Ko {
@@ -46,3 +48,5 @@ struct MountCmd {
 };
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::MountCmd)

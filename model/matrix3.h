@@ -2,6 +2,8 @@
 
 #include "model/vector3.h"
 
+#include <QMetaType>
+
 #include <array>
 
 namespace Ko {
@@ -39,3 +41,5 @@ void addRow(Matrix3& a, int i, int j, double f);
 void scaleRow(Matrix3& a, int i, double f);
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::Matrix3)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <utility>
 
 namespace Ko {
@@ -36,3 +38,5 @@ Vector3 directionOf(double lon, double lat);
 std::pair<double, double> anglesOf(const Vector3& v);
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::Vector3)

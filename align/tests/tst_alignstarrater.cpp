@@ -21,7 +21,6 @@ struct Stars {
 } // namespace
 
 Q_DECLARE_METATYPE(Stars)
-Q_DECLARE_METATYPE(MountMode_::E)
 
 class TstAlignStarRater : public QObject {
     Q_OBJECT

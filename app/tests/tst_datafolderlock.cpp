@@ -81,8 +81,6 @@ bool writeFile(const QString& path, const QByteArray& content) {
 } // namespace
 
 Q_DECLARE_METATYPE(Lock)
-Q_DECLARE_METATYPE(DataFolderLock::Take)
-Q_DECLARE_METATYPE(DataFolderLock::Holder::Kind)
 
 class TestDataFolderLock : public QObject {
     Q_OBJECT

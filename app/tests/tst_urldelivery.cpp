@@ -182,7 +182,6 @@ public slots:
 };
 
 Q_DECLARE_METATYPE(Holder)
-Q_DECLARE_METATYPE(UrlDelivery::Start)
 
 // The holder of the folder answers on this thread's event loop; a start blocks on a thread of its
 // own, as the start-up of a second process does.

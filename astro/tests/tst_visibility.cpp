@@ -12,8 +12,6 @@
 
 using namespace Ko;
 
-Q_DECLARE_METATYPE(Ko::RiseTransitSetState)
-
 namespace {
 
 // The tests run in a fixed zone three hours east of Greenwich, so that the local clock differs

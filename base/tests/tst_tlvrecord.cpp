@@ -7,8 +7,6 @@
 
 using namespace Ko;
 
-Q_DECLARE_METATYPE(Ko::CBytes)
-
 namespace {
 constexpr uint32_t kCnt = 0x636E7420; // 'cnt '
 constexpr uint32_t kTagA = 0x61616161;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QMetaType>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -78,3 +79,5 @@ private:
 };
 
 } // namespace Ko::Test
+
+Q_DECLARE_METATYPE(Ko::Test::FakeHttpServer::Mode)

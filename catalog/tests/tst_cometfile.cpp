@@ -18,8 +18,6 @@
 using namespace Ko;
 using namespace Ko::Test;
 
-Q_DECLARE_METATYPE(Ko::Test::FakeHttpServer::Mode)
-
 namespace {
 
 using Mode = FakeHttpServer::Mode;

@@ -14,8 +14,6 @@
 
 using namespace Ko;
 
-Q_DECLARE_METATYPE(Ko::MountCmd)
-
 class TstMountCmd : public QObject {
     Q_OBJECT
 private slots:

@@ -5,6 +5,8 @@
 #include "model/alignment.h"
 #include "model/tests/rotations.h"
 
+#include <QMetaType>
+
 #include <cmath>
 #include <memory>
 
@@ -71,3 +73,5 @@ inline double worstPointingError(const TrueModel& truth, const Ko::ALIGNMENT_DAT
         }
     return worst;
 }
+
+Q_DECLARE_METATYPE(TrueModel)

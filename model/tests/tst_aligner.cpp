@@ -24,7 +24,6 @@ using Stars = std::vector<Star>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(TrueModel)
 Q_DECLARE_METATYPE(Stars)
 
 class TestAligner : public QObject {

@@ -9,9 +9,6 @@
 
 using namespace Ko;
 
-Q_DECLARE_METATYPE(Ko::Vector3)
-Q_DECLARE_METATYPE(Ko::Matrix3)
-
 namespace {
 
 double maxDiff(const Matrix3& a, const Matrix3& b) {

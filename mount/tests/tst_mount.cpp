@@ -55,8 +55,6 @@
 using namespace Ko;
 using AnglePair = std::pair<double, double>;
 
-Q_DECLARE_METATYPE(Ko::U_ASTRO_COORD)
-
 namespace {
 
 // 2024-03-20 00:00 UTC; the mount runs ten times as fast as the wall clock from there.

@@ -11,8 +11,6 @@
 using namespace Ko;
 using Option = ParkDataLoadOption_::E;
 
-Q_DECLARE_METATYPE(QList<Ko::ParkDataLoadOption_::E>)
-
 namespace {
 
 // How the program's end reaches the question.

@@ -21,8 +21,6 @@
 
 using namespace Ko;
 
-Q_DECLARE_METATYPE(Ko::TrailRecord)
-
 namespace {
 
 using Reply = std::optional<QByteArray>; // nullopt: silence

@@ -8,6 +8,7 @@
 #include "server/nopmsharing.h"
 #include "server/vtmserver.h"
 
+#include <QMetaType>
 #include <QtEndian>
 
 #include <memory>
@@ -81,3 +82,5 @@ struct TrailRecord {
 };
 
 } // namespace Ko
+
+Q_DECLARE_METATYPE(Ko::TrailRecord)

@@ -133,7 +133,9 @@ endfunction()
 #   The tests of a folder share one program, ko_tests_<folder>, and compile in batches of
 #   KO_TEST_BATCH files (base/tests/testmain.h says why and how it runs them; it holds their
 #   SOURCES, LIBS, DEFINES and DEPENDS together, so names in an anonymous namespace or declared
-#   static must differ between the test files of a folder, as between a library's files).
+#   static must differ between the test files of a folder, as between a library's files; and a
+#   type a test file does not define has its meta-type declared beside the type, never in the
+#   test file, which scripts/check-test-metatypes checks).
 #   ALONE: a program <name> of its own, for a test with a main() of its own, e.g. one that starts
 #   itself again with arguments of its own.
 #   SINGLE_THREADED: the test never starts a second thread (base/tests/singlethreaded.cpp fails it

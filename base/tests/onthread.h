@@ -8,8 +8,16 @@
 
 #include "base/threadpool.h"
 
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
 #include <future>
+#include <string>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -45,6 +53,31 @@ auto onThread(F f) {
 template <class T>
 bool isReady(const std::future<T>& f) {
     return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// The calling thread's id as the kernel names it, for waitsOnLockWithin.
+inline pid_t kernelThreadId() {
+    return gettid();
+}
+
+// Whether thread tid of this process sits in the kernel waiting on a lock word that lies within
+// [object, object + size): proof that a call on that thread has reached a lock of that object
+// and waits for it. A test that must show a call has not returned because it waits, not because
+// it has not run yet, waits for this (or for the call's return) before it looks. Linux: reads
+// /proc/self/task/<tid>/syscall, "running" or the system call's number and its arguments.
+inline bool waitsOnLockWithin(pid_t tid, const void* object, std::size_t size) {
+    if (tid <= 0)
+        return false;
+    std::ifstream file("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    long number = -1;
+    std::string word;
+    if (!(file >> number >> word))
+        return false;
+    if (number != SYS_futex)
+        return false;
+    const std::uintptr_t address = std::stoull(word, nullptr, 16);
+    const auto first = reinterpret_cast<std::uintptr_t>(object);
+    return address >= first && address < first + size;
 }
 
 } // namespace Ko

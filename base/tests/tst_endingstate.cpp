@@ -1,7 +1,14 @@
 #include "base/endingstate.h"
 #include "base/tests/datarow.h"
+#include "base/tests/onthread.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace Ko {
 
@@ -49,6 +56,72 @@ private slots:
         const bool ending = !announced.isEmpty() && announced.back();
         QCOMPARE(state.ending(), ending);
         QCOMPARE(bool(EndingState::Admission(&state)), !ending);
+    }
+
+    // The end waits for the remote motions already admitted: begin() returns only once each has
+    // been handed to the mount, so the end's stops, sent next, come after it and stop it, and a
+    // motion asked after that is refused. An end that did not wait would let a GoTo admitted a
+    // moment before reach the mount after the stops and cancel them. Each motion is held at a
+    // gate while it holds its admission, as a server's hand-over would be on a busy machine.
+    void beginWaitsForAdmittedMotions_data() {
+        QTest::addColumn<int>("motions");
+        dataRow("one motion being handed over", 1);
+        dataRow("two motions being handed over, the end waits for both", 2);
+    }
+    void beginWaitsForAdmittedMotions() {
+        QFETCH(int, motions);
+        EndingState state;
+        std::mutex mutex;
+        QStringList told; // what reached the mount, in order; guarded by mutex
+        const auto tell = [&](const QString& what) {
+            std::lock_guard lock(mutex);
+            told.append(what);
+        };
+
+        // Destroyed in reverse order, also when a check fails: the gates open, the hand-overs
+        // end and let go of their admissions, and the end's thread returns and is joined.
+        std::optional<ThreadFuture<bool>> end;
+        std::vector<ThreadFuture<void>> handOvers;
+        std::vector<std::promise<void>> gates(motions);
+        for (int k = 0; k < motions; ++k) {
+            std::promise<bool> admitted;
+            std::future<bool> wasAdmitted = admitted.get_future();
+            handOvers.push_back(onThread(
+                [&, k, admitted = std::move(admitted), gate = gates[k].get_future()]() mutable {
+                    const EndingState::Admission admission(&state);
+                    admitted.set_value(bool(admission));
+                    gate.wait();
+                    tell(QString("motion %1").arg(k + 1));
+                }));
+            QVERIFY(wasAdmitted.get());
+        }
+
+        std::atomic<pid_t> endThread{0};
+        end.emplace(onThread([&] {
+            endThread = kernelThreadId();
+            const bool begun = state.begin();
+            tell("stops");
+            return begun;
+        }));
+        for (int k = 0; k < motions; ++k) {
+            // Either begin() has returned or it waits on the state's lock: never still on its
+            // way, where not having returned would prove nothing.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                isReady(*end) || waitsOnLockWithin(endThread, &state, sizeof state), 20000);
+            QVERIFY2(!isReady(*end), "the end began while a motion was being handed over");
+            gates[k].set_value();
+            handOvers[k].get();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(isReady(*end), 20000);
+        QVERIFY(end->get());
+
+        QStringList expected;
+        for (int k = 0; k < motions; ++k)
+            expected << QString("motion %1").arg(k + 1);
+        expected << "stops";
+        QCOMPARE(told, expected);
+        QVERIFY(state.ending());
+        QVERIFY(!EndingState::Admission(&state));
     }
 };
 

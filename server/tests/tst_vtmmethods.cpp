@@ -91,6 +91,8 @@ FakeScriptedMount::Values valuesFor(const QStringList& setup) {
         v.slewState[1] = -1;
     if (setup.contains("lunar"))
         v.trackingRate = TrackingRate::Lunar;
+    if (setup.contains("solar"))
+        v.trackingRate = TrackingRate::Solar;
     for (uint32_t kind : {2u, 5u})
         if (setup.contains(QString("kind%1").arg(kind))) {
             v.trackingRate.reset();
@@ -434,6 +436,33 @@ private slots:
         rig.scripted->setResult(result);
         QCOMPARE(rig.text(request), reply);
         QCOMPARE(record(*rig.scripted, *rig.aligner), calls);
+    }
+
+    // A meridian flip asked while the mount tracks goes back to the star it held and tracks on at
+    // the rate it tracked at: a flip that fell back to the sidereal rate would let the Moon or the
+    // Sun drift out of the field after it. The target's place moves with the rig's fast clock,
+    // so only the rate the GoTo hands the mount is compared.
+    void flipKeepsTrackingRate_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<uint32_t>("kind");
+        QTest::newRow("sidereal stays sidereal")
+            << QString("tracking") << uint32_t(TrackingRate::Sidereal);
+        QTest::newRow("lunar stays lunar")
+            << QString("tracking lunar") << uint32_t(TrackingRate::Lunar);
+        QTest::newRow("solar stays solar")
+            << QString("tracking solar") << uint32_t(TrackingRate::Solar);
+    }
+    void flipKeepsTrackingRate() {
+        QFETCH(QString, setup);
+        QFETCH(uint32_t, kind);
+        VtmMethodsRig rig("scope-1", m_services);
+        rig.scripted->setValues(valuesFor(setup.split(' ')));
+        rig.connectScripted();
+        QCOMPARE(rig.text("SideOfPierSet,0"), QByteArray("Ok,SideOfPierSet"));
+        const std::vector<MountTarget> targets = rig.scripted->targets();
+        QCOMPARE(targets.size(), size_t(1));
+        QCOMPARE(targets.front().kind, kind);
+        QCOMPARE(int(targets.front().coord.type), int(CoordType::RDJNow));
     }
 
     // Once the program has begun to end, a request for a new motion is refused with the reason

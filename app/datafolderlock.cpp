@@ -218,7 +218,9 @@ bool writeAll(int fd, const QByteArray& bytes) {
 DataFolderLock::SystemCalls::SystemCalls()
     : openFile([](const char* path, int flags) { return ::open(path, flags); }),
       signal([](pid_t pid, int signal) { return ::kill(pid, signal); }),
-      removeFile([](const char* path) { return ::unlink(path); }) {}
+      removeFile([](const char* path) { return ::unlink(path); }),
+      openFolder([](const char* path) { return ::opendir(path); }),
+      statProcess([](const char* path, struct stat* entry) { return ::stat(path, entry); }) {}
 
 DataFolderLock::DataFolderLock(const QString& dataFolder)
     : m_path(QDir(dataFolder).absoluteFilePath(QString::fromLatin1(kFileName))) {}
@@ -356,7 +358,7 @@ bool DataFolderLock::processRuns(qint64 pid, const QString& app, const struct st
     // its number since, even another instance of the program on another folder, does not.
     // Another user's process does not let this one look: it may be the holder.
     const QByteArray folder = procPath(pid, "/fd");
-    DIR* const descriptors = ::opendir(folder.constData());
+    DIR* const descriptors = m_system.openFolder(folder.constData());
     if (!descriptors)
         return errno != ENOENT;
     // This process's own look at the file is no hold on it.
@@ -378,7 +380,8 @@ bool DataFolderLock::processRuns(qint64 pid, const QString& app, const struct st
     return holds;
 }
 
-DataFolderLock::Holder DataFolderLock::holderOf(const QString& lockFile, bool read) {
+DataFolderLock::Holder DataFolderLock::holderOf(const QString& lockFile, bool read,
+                                                const SystemCalls& system) {
     const QByteArray path = QFile::encodeName(lockFile);
     struct stat entry = {};
     if (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
@@ -396,7 +399,8 @@ DataFolderLock::Holder DataFolderLock::holderOf(const QString& lockFile, bool re
     // another user's that has taken the number of a holder of this one.
     uid_t owner = entry.st_uid;
     struct stat process = {};
-    if (info && info->namesThisBoot() && ::stat(procPath(info->pid, "").constData(), &process) == 0)
+    if (info && info->namesThisBoot() &&
+        system.statProcess(procPath(info->pid, "").constData(), &process) == 0)
         owner = process.st_uid;
     if (owner != ::geteuid())
         return {Holder::Kind::OtherUser, userName(owner)};

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -67,9 +68,10 @@ public:
         QString name;
     };
 
-    // The calls through which a take looks at a lock that is not its own: a test stands in for
-    // what it cannot make as root, another user's file or process, a folder whose entries cannot
-    // be removed, or a file system without file locks.
+    // The calls through which a take, and holderOf(), look at a lock that is not their own: a
+    // test stands in for what it cannot make as root, another user's file or process, a folder
+    // whose entries cannot be removed, or a file system without file locks or that shows every
+    // file as one user's.
     struct SystemCalls {
         // open(2) of the lock file, to read it and to file-lock it.
         std::function<int(const char* path, int flags)> openFile;
@@ -77,6 +79,11 @@ public:
         std::function<int(pid_t pid, int signal)> signal;
         // unlink(2) of a stale lock file.
         std::function<int(const char* path)> removeFile;
+        // opendir(3) of a process's open files (/proc/<pid>/fd), to learn whether it keeps the
+        // lock file open.
+        std::function<DIR*(const char* path)> openFolder;
+        // stat(2) of a process (/proc/<pid>), whose owner is the user it runs as.
+        std::function<int(const char* path, struct stat* entry)> statProcess;
         // Whether the folder's file system keeps file locks.
         bool fileLocks = true;
         // The real ones.
@@ -107,8 +114,9 @@ public:
 
     // What the lock file at lockFile names. With read, reads the file: not for a process that
     // holds it or may take it meanwhile, as closing what it opened would let go of that process's
-    // record lock. Without, tells only whose file it is.
-    static Holder holderOf(const QString& lockFile, bool read = true);
+    // record lock. Without, tells only whose file it is. system: the system as it is seen.
+    static Holder holderOf(const QString& lockFile, bool read = true,
+                           const SystemCalls& system = SystemCalls());
 
     // Test hook: runs after a take has judged what lies under the lock's name to be stale, and
     // before it removes it.

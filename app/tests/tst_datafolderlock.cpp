@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <csignal>
 
+#include <dirent.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Ko;
@@ -40,6 +42,8 @@ enum Refusal : int {
     Removal = 4,
     // The folder's file system keeps no file locks.
     FileLocks = 8,
+    // A running process's open files may not be listed: another user's.
+    Listing = 16,
 };
 
 DataFolderLock::SystemCalls refusing(int refusals) {
@@ -54,7 +58,29 @@ DataFolderLock::SystemCalls refusing(int refusals) {
         calls.signal = [refuse](pid_t, int) { return refuse(EPERM); };
     if (refusals & Removal)
         calls.removeFile = [refuse](const char*) { return refuse(EROFS); };
+    if (refusals & Listing) {
+        // As the system refuses it: a process that has gone is gone, one that runs is hidden.
+        calls.openFolder = [](const char* path) -> DIR* {
+            if (DIR* const listed = ::opendir(path)) {
+                ::closedir(listed);
+                errno = EACCES;
+            }
+            return nullptr;
+        };
+    }
     calls.fileLocks = !(refusals & FileLocks);
+    return calls;
+}
+
+// The system as it shows every process as run by the user uid.
+DataFolderLock::SystemCalls processesOf(uid_t uid) {
+    DataFolderLock::SystemCalls calls;
+    calls.statProcess = [uid](const char* path, struct stat* entry) {
+        if (::stat(path, entry) != 0)
+            return -1;
+        entry->st_uid = uid;
+        return 0;
+    };
     return calls;
 }
 
@@ -80,7 +106,17 @@ bool writeFile(const QString& path, const QByteArray& content) {
 
 } // namespace
 
+// The process that a lock names.
+enum class Process {
+    Ended,
+    // This one, run by this user.
+    ThisUsers,
+    // This one, as the system shows it: run by another user.
+    AnotherUsers,
+};
+
 Q_DECLARE_METATYPE(Lock)
+Q_DECLARE_METATYPE(Process)
 
 class TestDataFolderLock : public QObject {
     Q_OBJECT
@@ -102,6 +138,8 @@ private slots:
                 T::HeldElsewhere);
         dataRow("no file locks: another user's live holder", Lock::Held, Signal | FileLocks,
                 T::HeldElsewhere);
+        dataRow("no file locks: another user's live holder whose open files cannot be listed",
+                Lock::Held, Signal | Listing | FileLocks, T::HeldElsewhere);
         dataRow("no file locks: a holder that has ended", Lock::Ended, int(FileLocks), T::Taken);
         dataRow("no file locks: the number taken since by another instance", Lock::NumberTakenSince,
                 int(FileLocks), T::Taken);
@@ -186,29 +224,38 @@ private slots:
         QTest::addColumn<QByteArray>("host");
         QTest::addColumn<bool>("otherMachineId");
         QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<Process>("process");
         QTest::addColumn<bool>("read");
         QTest::addColumn<DataFolderLock::Holder::Kind>("kind");
         QTest::addColumn<QString>("name");
         using K = DataFolderLock::Holder::Kind;
+        using P = Process;
         const QByteArray here = QSysInfo::machineHostName().toUtf8();
-        dataRow("a lock of this user's on this computer", here, false, false, true, K::ThisComputer,
-                QString());
-        dataRow("another computer's", QByteArray("elsewhere"), true, false, true, K::OtherComputer,
-                QStringLiteral("elsewhere"));
-        dataRow("this computer's name with another installation's identity", here, true, false,
-                true, K::SameName, QString::fromUtf8(here));
-        dataRow("another user's lock on this computer", here, false, true, true, K::OtherUser,
-                QStringLiteral("nobody"));
-        // While the start may take the lock, the file is not opened: whose it is still shows.
-        dataRow("another user's, not read", here, false, true, false, K::OtherUser,
-                QStringLiteral("nobody"));
-        dataRow("another computer's, not read", QByteArray("elsewhere"), true, false, false,
+        dataRow("a lock of this user's on this computer", here, false, false, P::Ended, true,
                 K::ThisComputer, QString());
+        dataRow("another computer's", QByteArray("elsewhere"), true, false, P::Ended, true,
+                K::OtherComputer, QStringLiteral("elsewhere"));
+        dataRow("this computer's name with another installation's identity", here, true, false,
+                P::Ended, true, K::SameName, QString::fromUtf8(here));
+        dataRow("another user's lock on this computer", here, false, true, P::Ended, true,
+                K::OtherUser, QStringLiteral("nobody"));
+        // While the start may take the lock, the file is not opened: whose it is still shows.
+        dataRow("another user's, not read", here, false, true, P::Ended, false, K::OtherUser,
+                QStringLiteral("nobody"));
+        dataRow("another computer's, not read", QByteArray("elsewhere"), true, false, P::Ended,
+                false, K::ThisComputer, QString());
+        // Where every file shows one owner (FAT or a share mounted by this user, a share that
+        // squashes every user to nobody), the program that holds the lock tells whose it is.
+        dataRow("every file this user's, the holder another user's", here, false, false,
+                P::AnotherUsers, true, K::OtherUser, QStringLiteral("nobody"));
+        dataRow("every file nobody's, the holder this user's", here, false, true, P::ThisUsers,
+                true, K::ThisComputer, QString());
     }
     void holderOf() {
         QFETCH(QByteArray, host);
         QFETCH(bool, otherMachineId);
         QFETCH(bool, otherOwner);
+        QFETCH(Process, process);
         QFETCH(bool, read);
         QFETCH(DataFolderLock::Holder::Kind, kind);
         QFETCH(QString, name);
@@ -217,15 +264,19 @@ private slots:
         const QString path = DataFolderLock(folder.path()).filePath();
         const QByteArray otherId = "0123456789abcdef0123456789abcdef";
         const QByteArray machine = otherMachineId ? otherId : QSysInfo::machineUniqueId();
-        QVERIFY(writeFile(path, QByteArray::number(endedProcess()) + "\nquorvel\n" + host + '\n' +
-                                    machine + '\n' + QSysInfo::bootUniqueId() + '\n'));
-        if (otherOwner) {
-            const passwd* nobody = ::getpwnam("nobody");
-            if (!nobody ||
-                ::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
-                QSKIP("only root can give a file to another user");
-        }
-        const DataFolderLock::Holder holder = DataFolderLock::holderOf(path, read);
+        const qint64 pid = process == Process::Ended ? endedProcess() : qint64(::getpid());
+        QVERIFY(writeFile(path, QByteArray::number(pid) + "\nquorvel\n" + host + '\n' + machine +
+                                    '\n' + QSysInfo::bootUniqueId() + '\n'));
+        const passwd* nobody = ::getpwnam("nobody");
+        if ((otherOwner || process == Process::AnotherUsers) && !nobody)
+            QSKIP("this system has no other user to stand for");
+        if (otherOwner &&
+            ::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+            QSKIP("only root can give a file to another user");
+        const DataFolderLock::Holder holder =
+            process == Process::AnotherUsers
+                ? DataFolderLock::holderOf(path, read, processesOf(nobody->pw_uid))
+                : DataFolderLock::holderOf(path, read);
         QCOMPARE(holder.kind, kind);
         QCOMPARE(holder.name, name);
     }

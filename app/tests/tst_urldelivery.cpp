@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -56,6 +57,9 @@ enum class Holder {
     Hung,
     // Nobody, but a crashed holder's socket file lies under the name.
     StaleSocket,
+    // The program on another computer of a shared network folder: its lock is under the file
+    // lock that the folder carries over from there, and nothing here listens for it.
+    OtherComputer,
 };
 
 const QString kScheme = QStringLiteral("com-halvermoor-quorvel");
@@ -83,8 +87,11 @@ public:
                 QObject::connect(
                     delivery.get(), &UrlDelivery::holderEnding, delivery.get(),
                     [this] { m_heardEnding.store(true); }, Qt::DirectConnection);
+                QElapsedTimer claiming;
+                claiming.start();
                 const UrlDelivery::Start start =
                     delivery->claimOrHandOver(urls, limit, unreachableAfter);
+                m_tookMs.store(claiming.elapsed());
                 delivery->moveToThread(home);
                 return Started{start, std::move(delivery)};
             };
@@ -99,9 +106,12 @@ public:
     Started get() { return m_result.get(); }
     // Whether the holder told the start that it is on its way out.
     bool heardEnding() const { return m_heardEnding.load(); }
+    // How long the start took to claim the folder or hand over, once it is ready.
+    std::chrono::milliseconds took() const { return std::chrono::milliseconds(m_tookMs.load()); }
 
 private:
     std::atomic<bool> m_heardEnding{false};
+    std::atomic<qint64> m_tookMs{0};
     std::promise<Started> m_promise;
     std::future<Started> m_result;
     std::unique_ptr<QThread> m_thread;
@@ -230,6 +240,8 @@ private slots:
                 UrlDelivery::Start::GaveUp);
         dataRow("a crashed holder's socket file: the start runs and takes the name",
                 Holder::StaleSocket, UrlDelivery::Start::Run);
+        dataRow("another computer's program: the start waits its whole limit for it to end",
+                Holder::OtherComputer, UrlDelivery::Start::GaveUp);
     }
     void start() {
         QFETCH(Holder, holder);
@@ -243,6 +255,8 @@ private slots:
         // A stand-in holder: the folder's lock and a bare server on the name.
         std::unique_ptr<DataFolderLock> lock;
         std::unique_ptr<QLocalServer> standIn;
+        // Another computer's lock, held open under its file lock.
+        QFile elsewhere(DataFolderLock(folder.path()).filePath());
         LogCapture log;
         if (holder == Holder::Running || holder == Holder::Ending) {
             instance = std::make_unique<UrlDelivery>(folder.path(), kScheme);
@@ -254,6 +268,14 @@ private slots:
                 instance->stopTaking();
         } else if (holder == Holder::StaleSocket) {
             QVERIFY(leaveSocketFile(name));
+        } else if (holder == Holder::OtherComputer) {
+            const QByteArray otherId = "0123456789abcdef0123456789abcdef";
+            const QByteArray content = QByteArray::number(QCoreApplication::applicationPid()) +
+                                       "\nquorvel\nelsewhere\n" + otherId + '\n' + otherId + '\n';
+            QVERIFY(elsewhere.open(QIODevice::ReadWrite));
+            QCOMPARE(elsewhere.write(content), content.size());
+            QVERIFY(elsewhere.flush());
+            QCOMPARE(::flock(elsewhere.handle(), LOCK_EX | LOCK_NB), 0);
         } else if (holder != Holder::Nobody) {
             lock = std::make_unique<DataFolderLock>(folder.path());
             QCOMPARE(lock->tryTake(), DataFolderLock::Take::Taken);
@@ -261,10 +283,15 @@ private slots:
             QVERIFY(standIn->listen(name));
         }
 
-        // The hung holder is waited for briefly; every other start has all the time it needs.
-        const auto limit =
-            holder == Holder::Hung ? std::chrono::milliseconds(1500) : UrlDelivery::kStartLimit;
-        StartOnThread started(folder.path(), limit);
+        // The hung holder and the other computer's are waited for briefly; every other start has
+        // all the time it needs.
+        const bool brief = holder == Holder::Hung || holder == Holder::OtherComputer;
+        const auto limit = brief ? std::chrono::milliseconds(1500) : UrlDelivery::kStartLimit;
+        // A holder here that does not listen is given up on long before the limit: the other
+        // computer's, which cannot listen here, must not be taken for one.
+        const auto deafAfter = holder == Holder::OtherComputer ? std::chrono::milliseconds(100)
+                                                               : UrlDelivery::kUnreachableAfter;
+        StartOnThread started(folder.path(), limit, {}, deafAfter);
         if (holder == Holder::Ending) {
             // The request is there, unanswered; only the end of the holder lets the start go,
             // and the start knows that the holder ends, so it tells its user of no hang.
@@ -289,6 +316,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(started.isReady(), 30000);
         Started result = started.get();
         QCOMPARE(result.start, expected);
+        // Whether the other computer's program ends shows only as its lock going: the start
+        // looks for that for as long as it may.
+        if (holder == Holder::OtherComputer)
+            QCOMPARE_GE(started.took().count(), limit.count());
         if (activations)
             QCOMPARE(activations->count(), expected == UrlDelivery::Start::HandedOver ? 1 : 0);
 

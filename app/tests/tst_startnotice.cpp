@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocalServer>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>

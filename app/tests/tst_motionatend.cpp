@@ -145,6 +145,17 @@ QByteArray connectedDocument(bool close) {
 
 enum class End { WindowClose, Terminated, DisplayLost };
 
+// The program without its window, as the root: it connects to the mount as the window would, and
+// nothing lets go or stops anything at a close, since nothing closes. A slew that a remote client
+// set going is still running when the event loop returns, and the end's last stop is the only one
+// the mount gets.
+const char kWindowlessDocument[] = R"(
+    import QtQuick
+    QtObject {
+        Component.onCompleted: inj_iConnectable.startSession()
+    }
+)";
+
 } // namespace
 
 // The real program, connected over UDP to the simulated motor controller, ends with an
@@ -163,13 +174,21 @@ class TestMotionAtEnd : public QObject {
     // Where the program reaches the mount over UDP.
     uint16_t m_mountPort = 0;
 
-    std::unique_ptr<QProcess> start() const {
+    // rootDocument: a document of the test's in place of the program's window; none for the
+    // window.
+    std::unique_ptr<QProcess> start(const QByteArray& rootDocument = {}) const {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         for (const auto& [name, value] : scratchHomeVariables(m_home->path()))
             env.insert(name, value);
         env.remove("KO_ROOT_QML");
+        if (!rootDocument.isEmpty()) {
+            QFile document(m_home->filePath("root.qml"));
+            if (!document.open(QIODevice::WriteOnly) || document.write(rootDocument) < 0)
+                return nullptr;
+            env.insert("KO_ROOT_QML", document.fileName());
+        }
         env.insert("KO_BROADCAST_LOOPBACK", "1");
         env.insert("KO_COMET_URL", "http://127.0.0.1:1/CometEls.txt");
         env.insert("KO_RPC_PORT", QString::number(m_rpcPort));
@@ -236,25 +255,36 @@ private slots:
     // client's slew); the program ends on the signal; runs: how many times in a row; goTo: a
     // remote GoTo takes the slewing axes over before the end, and runs on after it (the simulated
     // mount's GoTo stays under way until it is told to arrive), the end holding for no stop of
-    // the slew that the GoTo replaced.
+    // the slew that the GoTo replaced; window: the program's window is there, and its close
+    // stops the slew first; stopsLost: how many stop frames the link loses from the signal on,
+    // which the end must send again before the link goes.
     void remoteSlewStopsAtTheEnd_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("runs");
         QTest::addColumn<bool>("goTo");
-        dataRow("MoveAxis, terminated", QString("11881"), int(SIGTERM), 1, false);
-        dataRow("MoveAxis, interrupted", QString("11881"), int(SIGINT), 1, false);
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<int>("stopsLost");
+        dataRow("MoveAxis, terminated", QString("11881"), int(SIGTERM), 1, false, true, 0);
+        dataRow("MoveAxis, interrupted", QString("11881"), int(SIGINT), 1, false, true, 0);
         dataRow("hand-controller client's slew, terminated", QString("11882"), int(SIGTERM), 4,
-                false);
+                false, true, 0);
         dataRow("hand-controller client's slew, interrupted", QString("11882"), int(SIGINT), 2,
-                false);
-        dataRow("MoveAxis, then a GoTo, terminated", QString("11881"), int(SIGTERM), 1, true);
+                false, true, 0);
+        dataRow("MoveAxis, then a GoTo, terminated", QString("11881"), int(SIGTERM), 1, true, true,
+                0);
+        // The link's first sending of the last stop and both its resends are lost: the end waits,
+        // and the stop is sent again, before the teardown takes the link.
+        dataRow("MoveAxis, terminated without a window, the end's first stop lost",
+                QString("11881"), int(SIGTERM), 1, false, false, 3);
     }
     void remoteSlewStopsAtTheEnd() {
         QFETCH(QString, source);
         QFETCH(int, signal);
         QFETCH(int, runs);
         QFETCH(bool, goTo);
+        QFETCH(bool, window);
+        QFETCH(int, stopsLost);
         for (int run = 0; run < runs; ++run) {
             const QString round = QString("run %1").arg(run + 1);
             init();
@@ -262,7 +292,8 @@ private slots:
             SimOnOwnAddress mount;
             QVERIFY(mount.bind());
             m_mountPort = mount.port();
-            std::unique_ptr<QProcess> program = start();
+            std::unique_ptr<QProcess> program = start(window ? QByteArray() : kWindowlessDocument);
+            QVERIFY(program);
             const auto killLeft = qScopeGuard([&] {
                 if (program->state() != QProcess::NotRunning) {
                     program->kill();
@@ -298,6 +329,8 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT((starts += mount.sim.takeStarts()) >= 2, 30000);
             }
 
+            mount.sim.loseStops(stopsLost);
+
             ::kill(pid_t(program->processId()), signal);
             QTRY_VERIFY2_WITH_TIMEOUT(program->state() == QProcess::NotRunning, qPrintable(round),
                                       60000);
@@ -312,8 +345,11 @@ private slots:
                 continue;
             }
             mount.stop();
+            // The tail of what the program said: its end, which a longer message would cut off.
             QVERIFY2(mount.sim.takeStops() > 0, qPrintable(round + ": no stop reached the mount\n" +
-                                                           QString::fromUtf8(errors)));
+                                                           QString::fromUtf8(errors.right(900))));
+            QVERIFY2(mount.sim.stopsLeftToLose() == 0,
+                     qPrintable(round + ": the link lost fewer stops than it was to"));
             // Whatever deceleration was left, the axis comes to rest.
             mount.sim.settle();
             QVERIFY2(!mount.sim.moving(0), qPrintable(round));

@@ -45,6 +45,10 @@ Nullable<CBytes> MotorControllerSim::answer(const CBytes& request) {
             --m_lostLeft;
             return {};
         }
+        if (m_stopsToLose > 0 && r.size() > 1 && (r[1] == 'K' || r[1] == 'L')) {
+            --m_stopsToLose;
+            return {};
+        }
         if (m_answersBeforeRestart > 0)
             --m_answersBeforeRestart;
     }
@@ -167,6 +171,16 @@ void MotorControllerSim::falterAfter(int n, int lost) {
 void MotorControllerSim::endBoot() {
     std::lock_guard lock(m_mutex);
     m_lostLeft = 0;
+}
+
+void MotorControllerSim::loseStops(int n) {
+    std::lock_guard lock(m_mutex);
+    m_stopsToLose = n;
+}
+
+int MotorControllerSim::stopsLeftToLose() const {
+    std::lock_guard lock(m_mutex);
+    return m_stopsToLose;
 }
 
 void MotorControllerSim::setVersionDigits(const std::string& digits) {

@@ -38,6 +38,11 @@ public:
     void falterAfter(int n, int lost);
     // The boot is over: the commands from now on are answered.
     void endBoot();
+    // The next n stops ('K' and 'L') are lost on the link, neither acted on nor answered; the
+    // other commands are answered as before, so the axis reports itself still moving.
+    void loseStops(int n);
+    // How many of those stops are still to lose: none once that many were sent.
+    int stopsLeftToLose() const;
     // The version it reports, as the six hex digits of its answer ("032600" by default): another
     // controller of another firmware or board.
     void setVersionDigits(const std::string& digits);
@@ -95,6 +100,8 @@ private:
     int m_lostToRestart = 0;
     bool m_restartWhenLost = true;
     int m_lostLeft = 0;
+    // Stops still to lose (see loseStops).
+    int m_stopsToLose = 0;
     std::string m_versionReply = "=032600\r";
     int m_starts = 0;
     int m_stops = 0;

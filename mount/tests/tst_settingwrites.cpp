@@ -30,6 +30,12 @@ public:
         m_lose = lose;
         m_kept = except;
     }
+    // Per axis: its autoguider speed commands are lost on their way from now on, or no longer:
+    // the controller neither hears nor answers them.
+    void dropSpeedWrites(int slot, bool drop) {
+        std::lock_guard lock(m_mutex);
+        m_speedDropped[slot] = drop;
+    }
     // Commands that begin with prefix are refused from now on, and change nothing.
     void refuse(const std::string& prefix) {
         std::lock_guard lock(m_mutex);
@@ -63,6 +69,8 @@ private:
         const size_t slot = r.size() > 2 && r[2] == '2' ? 1 : 0;
         const std::string payload = r.size() > 3 ? r.substr(3, r.size() - 4) : std::string();
         const bool lost = m_lose && (m_kept.empty() || r.rfind(m_kept, 0) != 0);
+        if (r.rfind(":W", 0) == 0 && payload.size() == 1 && m_speedDropped[slot])
+            return {};
         if (!m_refused.empty() && r.rfind(m_refused, 0) == 0)
             return lost ? Nullable<CBytes>() : Nullable<CBytes>(CBytes::fromCString("!0\r"));
         Nullable<CBytes> reply = classicController(request);
@@ -98,6 +106,7 @@ private:
     std::array<int, 2> m_guideSpeed{-1, -1};
     int m_light = 0;
     std::array<bool, 2> m_encoders{false, false};
+    std::array<bool, 2> m_speedDropped{false, false};
     bool m_playback = false;
 };
 
@@ -113,8 +122,10 @@ private slots:
     // value), one it cannot is sent again as confirmed (it holds the old one). Units: speeds as
     // GuidingSpeed, the light in tenths, switches as 0 and 1.
     // mend: "link" the replies come back; "reconnect" the mount is disconnected, the replies come
-    // back and it is connected again; "other axis" the other axis's speed is written meanwhile
-    // and answered, then the replies come back.
+    // back and it is connected again; "reconnect, lost again" the same, but the speed sent again
+    // at the connection is lost on its way, and only the speeds sent after it reach the mount;
+    // "other axis" the other axis's speed is written meanwhile and answered, then the replies
+    // come back.
     void unansweredWriteIsMadeSure_data() {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("mend");
@@ -125,6 +136,7 @@ private slots:
         const int x75 = int(GuidingSpeed_::X75);
         const int x125 = int(GuidingSpeed_::X125);
         const QString link("link"), reconnect("reconnect"), other("other axis");
+        const QString lostAgain("reconnect, lost again");
         const QString ra("guiding rate R.A."), dec("guiding rate Dec");
         dataRow("guiding rate R.A./Az sent again", ra, link, x25, x75, x25);
         dataRow("guiding rate Dec/Alt sent again", dec, link, x25, x75, x25);
@@ -135,6 +147,10 @@ private slots:
         dataRow("guiding rate R.A./Az sent again after a reconnect", ra, reconnect, x25, x125, x25);
         dataRow("guiding rate Dec/Alt sent again after a reconnect", dec, reconnect, x25, x125,
                 x25);
+        dataRow("guiding rate R.A./Az sent again after a reconnect that lost it again", ra,
+                lostAgain, x25, x125, x25);
+        dataRow("guiding rate Dec/Alt sent again after a reconnect that lost it again", dec,
+                lostAgain, x25, x125, x25);
         dataRow("guiding rate R.A./Az sent again after Dec/Alt was taken", ra, other, x25, x75,
                 x25);
         dataRow("guiding rate Dec/Alt sent again after R.A./Az was taken", dec, other, x25, x75,
@@ -202,13 +218,21 @@ private slots:
         QCOMPARE(mountSide.held(setting), after);
         QCOMPARE(confirmed(), before);
 
-        if (mend == "reconnect") {
+        if (mend.startsWith("reconnect")) {
+            const bool lostAgain = mend != "reconnect";
             QVERIFY(rig.disconnectMount());
             mount.reset();
             mountSide.loseReplies(false);
+            mountSide.dropSpeedWrites(ra ? 0 : 1, lostAgain);
             QVERIFY(rig.connectMount());
             mount = rig.holder->sharedMount();
             QVERIFY(mount);
+            if (lostAgain) {
+                // What the connection sent has not reached the mount: it still holds the lost
+                // write's speed.
+                QCOMPARE(mountSide.held(setting), after);
+                mountSide.dropSpeedWrites(ra ? 0 : 1, false);
+            }
         } else {
             if (mend == "other axis") {
                 const QString otherAxis = ra ? "guiding rate Dec" : "guiding rate R.A.";

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 using namespace Ko;
 
@@ -30,11 +31,16 @@ public:
         m_lose = lose;
         m_kept = except;
     }
-    // Per axis: its autoguider speed commands are lost on their way from now on, or no longer:
-    // the controller neither hears nor answers them.
-    void dropSpeedWrites(int slot, bool drop) {
+    // Per axis: the next autoguider speed command is lost on its way, with every resend of it:
+    // the controller neither hears nor answers it.
+    void loseNextSpeedWrite(int slot) {
         std::lock_guard lock(m_mutex);
-        m_speedDropped[slot] = drop;
+        m_loseNextSpeed[slot] = true;
+    }
+    // Per axis: how many sends of its speed commands were lost.
+    int speedSendsLost(int slot) const {
+        std::lock_guard lock(m_mutex);
+        return m_speedSendsLost[slot];
     }
     // Commands that begin with prefix are refused from now on, and change nothing.
     void refuse(const std::string& prefix) {
@@ -69,8 +75,15 @@ private:
         const size_t slot = r.size() > 2 && r[2] == '2' ? 1 : 0;
         const std::string payload = r.size() > 3 ? r.substr(3, r.size() - 4) : std::string();
         const bool lost = m_lose && (m_kept.empty() || r.rfind(m_kept, 0) != 0);
-        if (r.rfind(":W", 0) == 0 && payload.size() == 1 && m_speedDropped[slot])
+        // The resends of a lost command come before any other command.
+        if (r != m_losing)
+            m_losing.clear();
+        if (r.rfind(":W", 0) == 0 && payload.size() == 1 &&
+            (std::exchange(m_loseNextSpeed[slot], false) || r == m_losing)) {
+            m_losing = r;
+            ++m_speedSendsLost[slot];
             return {};
+        }
         if (!m_refused.empty() && r.rfind(m_refused, 0) == 0)
             return lost ? Nullable<CBytes>() : Nullable<CBytes>(CBytes::fromCString("!0\r"));
         Nullable<CBytes> reply = classicController(request);
@@ -106,7 +119,9 @@ private:
     std::array<int, 2> m_guideSpeed{-1, -1};
     int m_light = 0;
     std::array<bool, 2> m_encoders{false, false};
-    std::array<bool, 2> m_speedDropped{false, false};
+    std::array<bool, 2> m_loseNextSpeed{false, false};
+    std::array<int, 2> m_speedSendsLost{0, 0};
+    std::string m_losing;
     bool m_playback = false;
 };
 
@@ -123,7 +138,7 @@ private slots:
     // GuidingSpeed, the light in tenths, switches as 0 and 1.
     // mend: "link" the replies come back; "reconnect" the mount is disconnected, the replies come
     // back and it is connected again; "reconnect, lost again" the same, but the speed sent again
-    // at the connection is lost on its way, and only the speeds sent after it reach the mount;
+    // at the connection is lost on its way (the speeds sent after it reach the mount);
     // "other axis" the other axis's speed is written meanwhile and answered, then the replies
     // come back.
     void unansweredWriteIsMadeSure_data() {
@@ -223,16 +238,13 @@ private slots:
             QVERIFY(rig.disconnectMount());
             mount.reset();
             mountSide.loseReplies(false);
-            mountSide.dropSpeedWrites(ra ? 0 : 1, lostAgain);
+            if (lostAgain)
+                mountSide.loseNextSpeedWrite(ra ? 0 : 1);
             QVERIFY(rig.connectMount());
             mount = rig.holder->sharedMount();
             QVERIFY(mount);
-            if (lostAgain) {
-                // What the connection sent has not reached the mount: it still holds the lost
-                // write's speed.
-                QCOMPARE(mountSide.held(setting), after);
-                mountSide.dropSpeedWrites(ra ? 0 : 1, false);
-            }
+            // The speed the connection sent again never reached the mount.
+            QCOMPARE(mountSide.speedSendsLost(ra ? 0 : 1) > 0, lostAgain);
         } else {
             if (mend == "other axis") {
                 const QString otherAxis = ra ? "guiding rate Dec" : "guiding rate R.A.";

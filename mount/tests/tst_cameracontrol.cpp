@@ -296,6 +296,14 @@ private slots:
                 L{"open", "tick", "dead", "hold", "close", "back", "open", "counting", "answer",
                   "counting", "closed"},
                 "0+ 5- 5+");
+        dataRow("late failure of an open after the button opened again: no close owed",
+                L{"dead", "hold", "open", "back", "close", "closed", "open", "counting", "answer",
+                  "counting"},
+                "0+ 0- 0+");
+        dataRow("late failure of a run's open after the run started again: no close owed",
+                L{"run", "dead", "hold", "tick", "back", "run", "tick", "counting", "answer",
+                  "counting", "step", "closed"},
+                "1+ 6+ 16-");
         dataRow("late refusal of the resent close after opening again",
                 L{"open", "tick", "dead", "close", "pending", "hold", "refusing", "back", "open",
                   "counting", "answer", "counting", "closed", "dead", "back"},

@@ -41,11 +41,13 @@ public:
 
     void setCut(bool cut) { m_cut = cut; }
     // From hold until release, the commands of op ("pos" single position reads, "slew", "goto"
-    // or "stop"; "goto1" and "goto2" the GoTo aims of one axis) wait; released, the one waiting
-    // goes out, or fails as on a cut link.
-    void hold(const QString& op) {
+    // or "stop"; "goto1" and "goto2" the GoTo aims of one axis, "stop1" and "stop2" its stops)
+    // wait, once the first passing of them have gone out; released, the one waiting goes out, or
+    // fails as on a cut link.
+    void hold(const QString& op, int passing = 0) {
         std::lock_guard lock(m_holdMutex);
         m_holds[op] = Hold{};
+        m_holds[op].passing = passing;
     }
     void release(const QString& op, bool fail) {
         {
@@ -94,7 +96,7 @@ public:
         return fail || lost() ? CmdRetType_::Timeout : FakeMountAxis::gotoPosition(axis, target);
     }
     CmdRetType_::E stop(AXISID axis) override {
-        if (waitHeld("stop"))
+        if (waitHeld("stop") || waitHeld(QStringLiteral("stop%1").arg(axis + 1)))
             return CmdRetType_::Timeout;
         if (lost()) {
             ++m_lostStops[axis];
@@ -113,6 +115,7 @@ public:
 
 private:
     struct Hold {
+        int passing = 0;
         int arrived = 0;
         bool released = false;
         bool fail = false;
@@ -130,6 +133,10 @@ private:
         auto it = m_holds.find(op);
         if (it == m_holds.end())
             return false;
+        if (it->second.passing > 0) {
+            --it->second.passing;
+            return false;
+        }
         ++it->second.arrived;
         m_released.wait(lock, [&] { return m_holds.at(op).released; });
         const bool fail = m_holds.at(op).fail;
@@ -461,22 +468,31 @@ private slots:
     // Steps: "track" tracking on; "slewN" a pad slew of axis N; "brakeN" has axis N read as
     // moving from then on, so that its stop is taken but the axis never seen still; "releaseN"
     // ends the slew; "goto" starts a far GoTo, which aims axis 2 first. held: the aim ("goto1",
-    // "goto2") held back until the pending stop is looked at, "" none.
+    // "goto2") held back until the pending stop is looked at, "" none. failedFirst: how the mount
+    // answers the first aim of the held axis, which then goes out before the hold ("N" refused,
+    // "T" unanswered), "" not at all.
     void gotoEndsThePendingStop_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("failedFirst");
         QTest::addColumn<bool>("pendingWhileHeld");
-        dataRow("pad 1 braking", "slew1 brake1 release1 goto", "", false);
-        dataRow("pad 2 braking", "slew2 brake2 release2 goto", "", false);
-        dataRow("pad 2 braking, axis 1 tracking", "track slew2 brake2 release2 goto", "", false);
-        dataRow("pad 1 braking, its aim held", "slew1 brake1 release1 goto", "goto1", true);
-        dataRow("pad 2 braking, its aim held", "slew2 brake2 release2 goto", "goto2", true);
-        dataRow("pad 2 braking, the aim of axis 1 held", "slew2 brake2 release2 goto", "goto1",
+        dataRow("pad 1 braking", "slew1 brake1 release1 goto", "", "", false);
+        dataRow("pad 2 braking", "slew2 brake2 release2 goto", "", "", false);
+        dataRow("pad 2 braking, axis 1 tracking", "track slew2 brake2 release2 goto", "", "",
                 false);
+        dataRow("pad 1 braking, its aim held", "slew1 brake1 release1 goto", "goto1", "", true);
+        dataRow("pad 2 braking, its aim held", "slew2 brake2 release2 goto", "goto2", "", true);
+        dataRow("pad 2 braking, the aim of axis 1 held", "slew2 brake2 release2 goto", "goto1", "",
+                false);
+        dataRow("pad 1 braking, its first aim unanswered", "slew1 brake1 release1 goto", "goto1",
+                "T", true);
+        dataRow("pad 2 braking, its first aim refused", "slew2 brake2 release2 goto", "goto2", "N",
+                true);
     }
     void gotoEndsThePendingStop() {
         QFETCH(QString, steps);
         QFETCH(QString, held);
+        QFETCH(QString, failedFirst);
         QFETCH(bool, pendingWhileHeld);
         AnswerRig rig(MountMode_::EQ);
         const std::shared_ptr<Mount>& mount = rig.mount;
@@ -495,8 +511,10 @@ private slots:
                 QTRY_COMPARE_WITH_TIMEOUT(rig.axis->lastRate(a).valueOr(-1), 0.0, 10000);
                 QVERIFY(mount->stopPendingOf(IMount::StoppedMotion::ManualSlew));
             } else if (step == "goto") {
+                if (!failedFirst.isEmpty())
+                    rig.axis->scriptAll(held + "=" + failedFirst);
                 if (!held.isEmpty())
-                    rig.axis->hold(held);
+                    rig.axis->hold(held, failedFirst.isEmpty() ? 0 : 1);
                 // Far: with an axis read as moving it stays under way well past the checks.
                 QVERIFY(mount->slewToAsync(rig.axesAwayBy(2.5, 2.0)));
             } else {
@@ -522,6 +540,47 @@ private slots:
                                  10000);
         rig.axis->setMovingReads(0, 0);
         rig.axis->setMovingReads(1, 0);
+    }
+
+    // A stop given to an axis while the GoTo's first aim of it is still out stays pending when
+    // the mount takes that aim late: the aim belongs to the GoTo the stop replaced, and the axis
+    // is not known to stand until the stop is taken.
+    // held: the aim ("goto1", "goto2") out when the pad gives its orders; pad: the rates the pad
+    // gives that axis meanwhile, the last of them 0, a stop.
+    void lateAimLeavesANewerStopPending_data() {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QList<double>>("pad");
+        dataRow("axis 2 stopped while its aim is out", "goto2", QList<double>{0.0});
+        dataRow("axis 1 stopped while its aim is out", "goto1", QList<double>{0.0});
+        dataRow("axis 2 slewed and let go while its aim is out", "goto2", QList<double>{0.01, 0.0});
+    }
+    void lateAimLeavesANewerStopPending() {
+        QFETCH(QString, held);
+        QFETCH(QList<double>, pad);
+        AnswerRig rig(MountMode_::EQ);
+        const std::shared_ptr<Mount>& mount = rig.mount;
+        const AXISID a = held.endsWith('2') ? 1 : 0;
+        const QString stop = QStringLiteral("stop%1").arg(a + 1);
+        rig.axis->hold(held);
+        QVERIFY(mount->slewToAsync(rig.axesAwayBy(0.3, 0.2)));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.axis->waiting(held), 1, 10000);
+        QVERIFY(!mount->stopPending());
+
+        rig.axis->hold(stop);
+        for (double rate : pad)
+            mount->slewAxisAsync(a, rate);
+        QVERIFY(mount->stopPending());
+        // The aim is taken now; the GoTo, cancelled, ends and hands the axis to the stop.
+        rig.axis->release(held, false);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.axis->waiting(stop), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.gotoResults().size(), 1, 10000);
+        QVERIFY(mount->stopPending());
+        QVERIFY2(!rig.pendingAnnounced().contains(false),
+                 qPrintable(QString::number(rig.pendingAnnounced().size())));
+
+        rig.axis->release(stop, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!mount->stopPending(), 10000);
+        QCOMPARE(rig.pendingAnnounced().last(), false);
     }
 
     // What a tracking start reports after another task has taken the axes says nothing of what

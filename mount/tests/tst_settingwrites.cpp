@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 using namespace Ko;
 
@@ -29,6 +30,17 @@ public:
         std::lock_guard lock(m_mutex);
         m_lose = lose;
         m_kept = except;
+    }
+    // Per axis: the next autoguider speed command is lost on its way, with every resend of it:
+    // the controller neither hears nor answers it.
+    void loseNextSpeedWrite(int slot) {
+        std::lock_guard lock(m_mutex);
+        m_loseNextSpeed[slot] = true;
+    }
+    // Per axis: how many sends of its speed commands were lost.
+    int speedSendsLost(int slot) const {
+        std::lock_guard lock(m_mutex);
+        return m_speedSendsLost[slot];
     }
     // Commands that begin with prefix are refused from now on, and change nothing.
     void refuse(const std::string& prefix) {
@@ -63,6 +75,15 @@ private:
         const size_t slot = r.size() > 2 && r[2] == '2' ? 1 : 0;
         const std::string payload = r.size() > 3 ? r.substr(3, r.size() - 4) : std::string();
         const bool lost = m_lose && (m_kept.empty() || r.rfind(m_kept, 0) != 0);
+        // The resends of a lost command come before any other command.
+        if (r != m_losing)
+            m_losing.clear();
+        if (r.rfind(":W", 0) == 0 && payload.size() == 1 &&
+            (std::exchange(m_loseNextSpeed[slot], false) || r == m_losing)) {
+            m_losing = r;
+            ++m_speedSendsLost[slot];
+            return {};
+        }
         if (!m_refused.empty() && r.rfind(m_refused, 0) == 0)
             return lost ? Nullable<CBytes>() : Nullable<CBytes>(CBytes::fromCString("!0\r"));
         Nullable<CBytes> reply = classicController(request);
@@ -98,6 +119,9 @@ private:
     std::array<int, 2> m_guideSpeed{-1, -1};
     int m_light = 0;
     std::array<bool, 2> m_encoders{false, false};
+    std::array<bool, 2> m_loseNextSpeed{false, false};
+    std::array<int, 2> m_speedSendsLost{0, 0};
+    std::string m_losing;
     bool m_playback = false;
 };
 
@@ -113,8 +137,10 @@ private slots:
     // value), one it cannot is sent again as confirmed (it holds the old one). Units: speeds as
     // GuidingSpeed, the light in tenths, switches as 0 and 1.
     // mend: "link" the replies come back; "reconnect" the mount is disconnected, the replies come
-    // back and it is connected again; "other axis" the other axis's speed is written meanwhile
-    // and answered, then the replies come back.
+    // back and it is connected again; "reconnect, lost again" the same, but the speed sent again
+    // at the connection is lost on its way (the speeds sent after it reach the mount);
+    // "other axis" the other axis's speed is written meanwhile and answered, then the replies
+    // come back.
     void unansweredWriteIsMadeSure_data() {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("mend");
@@ -125,6 +151,7 @@ private slots:
         const int x75 = int(GuidingSpeed_::X75);
         const int x125 = int(GuidingSpeed_::X125);
         const QString link("link"), reconnect("reconnect"), other("other axis");
+        const QString lostAgain("reconnect, lost again");
         const QString ra("guiding rate R.A."), dec("guiding rate Dec");
         dataRow("guiding rate R.A./Az sent again", ra, link, x25, x75, x25);
         dataRow("guiding rate Dec/Alt sent again", dec, link, x25, x75, x25);
@@ -135,6 +162,10 @@ private slots:
         dataRow("guiding rate R.A./Az sent again after a reconnect", ra, reconnect, x25, x125, x25);
         dataRow("guiding rate Dec/Alt sent again after a reconnect", dec, reconnect, x25, x125,
                 x25);
+        dataRow("guiding rate R.A./Az sent again after a reconnect that lost it again", ra,
+                lostAgain, x25, x125, x25);
+        dataRow("guiding rate Dec/Alt sent again after a reconnect that lost it again", dec,
+                lostAgain, x25, x125, x25);
         dataRow("guiding rate R.A./Az sent again after Dec/Alt was taken", ra, other, x25, x75,
                 x25);
         dataRow("guiding rate Dec/Alt sent again after R.A./Az was taken", dec, other, x25, x75,
@@ -202,13 +233,18 @@ private slots:
         QCOMPARE(mountSide.held(setting), after);
         QCOMPARE(confirmed(), before);
 
-        if (mend == "reconnect") {
+        if (mend.startsWith("reconnect")) {
+            const bool lostAgain = mend != "reconnect";
             QVERIFY(rig.disconnectMount());
             mount.reset();
             mountSide.loseReplies(false);
+            if (lostAgain)
+                mountSide.loseNextSpeedWrite(ra ? 0 : 1);
             QVERIFY(rig.connectMount());
             mount = rig.holder->sharedMount();
             QVERIFY(mount);
+            // The speed the connection sent again never reached the mount.
+            QCOMPARE(mountSide.speedSendsLost(ra ? 0 : 1) > 0, lostAgain);
         } else {
             if (mend == "other axis") {
                 const QString otherAxis = ra ? "guiding rate Dec" : "guiding rate R.A.";

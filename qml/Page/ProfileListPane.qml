@@ -90,21 +90,64 @@ ColumnLayout {
         color: "transparent"
         enabled: root.paneEditEnabled
 
+        // The mode's buttons at the style's full size, measured outside the layout: the buttons
+        // shown may be drawn smaller to keep the bar on one line.
+        ToolButton {
+            id: fullSave
+            visible: false
+            text: root.saveButtonText
+        }
+        ToolButton {
+            id: fullEdit
+            visible: false
+            text: editButton.text
+        }
+        ToolButton {
+            id: fullDone
+            visible: false
+            text: doneButton.text
+        }
+
         GridLayout {
             id: toolbar
-            readonly property real buttonsWidth: root.editMode
-                ? upButton.implicitWidth + downButton.implicitWidth + doneButton.implicitWidth
-                : saveButton.implicitWidth + editButton.implicitWidth
-            // The label's widest word at its full size: where it would not fit beside the
-            // buttons, the label takes a row of its own rather than shrinking to a cut word.
+            // The buttons of the mode at full size: what of it a smaller font shrinks (their
+            // texts), and what it does not (padding, the arrows).
+            readonly property var fullButtons: root.editMode
+                ? [fullDone]
+                : [fullSave, fullEdit]
+            readonly property real fixedWidth: {
+                let fixed = root.editMode ? upButton.implicitWidth + downButton.implicitWidth : 0
+                for (const b of fullButtons)
+                    fixed += b.leftPadding + b.rightPadding
+                return fixed
+            }
+            readonly property real textWidth: {
+                let text = 0
+                for (const b of fullButtons)
+                    text += b.implicitWidth - b.leftPadding - b.rightPadding
+                return text
+            }
+            // The label's widest word at its full size. advanceWidth() tells no change of the
+            // font: read here, the font makes the width measured again once it is set.
             readonly property real widestWord: {
+                labelMetrics.font
                 let widest = 0
                 for (const word of root.toolbarText.split(/\s+/))
                     widest = Math.max(widest, labelMetrics.advanceWidth(word))
                 return widest
             }
-            readonly property bool narrow: buttonsWidth > width * 2 / 3
-                                           || buttonsWidth + widestWord > width
+            // The label beside the buttons gives way first, down to its smallest size; then the
+            // buttons' texts, down to kMinButtonScale. A small window keeps the buttons on the
+            // title's line, where it leaves them above the slew pad; only where even that does not
+            // fit does the label take the whole first row, above them, rather than a cut word.
+            readonly property real kMinButtonScale: 0.8
+            readonly property real labelMinWidth: widestWord * toolbarLabel.minimumScale
+            readonly property real buttonScale: textWidth > 0
+                ? Math.max(kMinButtonScale,
+                           Math.min(1, Math.floor(width - labelMinWidth - fixedWidth - 1) / textWidth))
+                : 1
+            readonly property bool narrow: fixedWidth + textWidth * kMinButtonScale + labelMinWidth
+                                           > width
             anchors.fill: parent
             anchors.leftMargin: 10
             anchors.rightMargin: 4
@@ -115,7 +158,7 @@ ColumnLayout {
             columns: 1 + (root.editMode ? 3 : 2)
 
             // Takes a second line where the language needs it, beside the buttons, or the whole
-            // first row, above them, where they leave it less than a third of the bar.
+            // first row, above them, where they leave it no room for its widest word.
             FontMetrics {
                 id: labelMetrics
                 font: toolbarLabel._font(1)
@@ -123,6 +166,8 @@ ColumnLayout {
             UI_WordFitLabel {
                 id: toolbarLabel
                 Layout.fillWidth: true
+                // What the buttons leave: they keep their width, the label gives way.
+                Layout.preferredWidth: 0
                 Layout.columnSpan: toolbar.narrow ? toolbar.columns : 1
                 text: root.toolbarText
                 color: _m.textColor
@@ -138,6 +183,8 @@ ColumnLayout {
             ToolButton {
                 id: saveButton
                 objectName: "saveButton"
+                font.pointSize: fullSave.font.pointSize * toolbar.buttonScale
+                Layout.minimumWidth: implicitWidth
                 visible: !root.editMode
                 text: root.saveButtonText
                 onClicked: root.requestSaveProfile()
@@ -145,6 +192,8 @@ ColumnLayout {
             ToolButton {
                 id: editButton
                 objectName: "editButton"
+                font.pointSize: fullEdit.font.pointSize * toolbar.buttonScale
+                Layout.minimumWidth: implicitWidth
                 visible: !root.editMode
                 text: qsTr("Edit")
                 onClicked: {
@@ -184,6 +233,8 @@ ColumnLayout {
             ToolButton {
                 id: doneButton
                 objectName: "doneButton"
+                font.pointSize: fullDone.font.pointSize * toolbar.buttonScale
+                Layout.minimumWidth: implicitWidth
                 visible: root.editMode
                 text: qsTr("Done")
                 onClicked: root.editMode = false

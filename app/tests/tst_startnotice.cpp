@@ -307,8 +307,14 @@ private slots:
         }
         // A holder on this machine listens and never answers; one elsewhere cannot be reached.
         auto listener = std::make_unique<QLocalServer>();
-        if (kind == Kind::ThisComputer || kind == Kind::OtherUser)
-            QVERIFY(listener->listen(UrlDelivery::socketName(folder.path())));
+        if (kind == Kind::ThisComputer || kind == Kind::OtherUser) {
+            // The name comes from the folder's device and inode, which a scratch folder of an
+            // earlier run may have had: whatever that run's holder left there is replaced, as a
+            // holder with the folder held replaces it.
+            const QString name = UrlDelivery::socketName(folder.path());
+            QLocalServer::removeServer(name);
+            QVERIFY(listener->listen(name));
+        }
         const auto endTheHolder = [&] {
             listener.reset();
             lock.reset();

@@ -280,6 +280,9 @@ private slots:
             lock = std::make_unique<DataFolderLock>(folder.path());
             QCOMPARE(lock->tryTake(), DataFolderLock::Take::Taken);
             standIn = std::make_unique<QLocalServer>();
+            // Whatever an earlier run's holder of a folder with the same device and inode left
+            // under the name is replaced, as the holder itself replaces it.
+            QLocalServer::removeServer(name);
             QVERIFY(standIn->listen(name));
         }
 

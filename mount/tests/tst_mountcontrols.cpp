@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 using namespace Ko;
 
@@ -42,7 +43,9 @@ double measuredRate(const MountControlRig& rig, AXISID axis) {
     const auto axes = rig.axes();
     const double from = axes->readPosition(axis).value();
     const int64_t fromMs = axes->lastPosition(axis).timeMs;
-    QTest::qWaitFor([&] { return rig.clock->nowMs() - fromMs >= 1000; });
+    // A clock that never got there gives no rate, which no expected rate matches.
+    if (!QTest::qWaitFor([&] { return rig.clock->nowMs() - fromMs >= 1000; }))
+        return std::numeric_limits<double>::quiet_NaN();
     const double to = axes->readPosition(axis).value();
     return (to - from) / ((axes->lastPosition(axis).timeMs - fromMs) / 1000.0) / kSiderealRate;
 }

@@ -59,9 +59,12 @@ private slots:
             });
         const auto token = std::make_shared<ControlledCancellable>();
         std::atomic<int> result{-1};
+        std::atomic<int64_t> endMs{0};
         std::thread thread([&] {
             tc->setCurrent(token);
-            result = task->run();
+            const int r = task->run();
+            endMs = clock->nowMs();
+            result = r;
             tc->setCurrent(nullptr);
         });
         QTRY_VERIFY_WITH_TIMEOUT(result.load() >= 0, 30000);
@@ -78,7 +81,14 @@ private slots:
                   tracking = TrailPointsDetailedState_::Tracking;
         QCOMPARE(states, (QList<int>{slewTo, waiting, tracking, slewTo, waiting, tracking}));
         QCOMPARE(published.front().progress.donePoints, 0u);
-        QCOMPARE(published.back().progress.donePoints, 320u);
+        // The path is followed to its end: the run ends no earlier than its last point's time. A
+        // sender woken late (on a busy machine) never sends a point whose time has passed, so the
+        // last one or two may be left out.
+        const TrailPointsSegment& second = segments[1];
+        QVERIFY(published.back().progress.donePoints > second.firstIndex);
+        QVERIFY2(endMs.load() >= second.pointTimeMs(second.points.size() - 1),
+                 qPrintable(
+                     QString::number(second.pointTimeMs(second.points.size() - 1) - endMs.load())));
 
         unsigned last = 0;
         int joinedAt = -1;

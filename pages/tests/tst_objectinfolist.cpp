@@ -164,8 +164,8 @@ private slots:
         }
         if (visibilityValue.isEmpty()) {
             const QRegularExpression clock("^\\d\\d:\\d\\d[AP]M$");
-            for (const QString& title : {"Rise Time", "Transit Time", "Set Time"})
-                QVERIFY2(clock.match(valueOf(rig.model, title)).hasMatch(), qPrintable(title));
+            for (const char* title : {"Rise Time", "Transit Time", "Set Time"})
+                QVERIFY2(clock.match(valueOf(rig.model, title)).hasMatch(), title);
         } else {
             QCOMPARE(rig.model.items.last().value, visibilityValue);
         }

@@ -33,15 +33,15 @@ double latitude(const ALIGNMENT_DATA& d) {
     return d.location.value().latitudeRad;
 }
 
-bool shouldFlipIn(const ALIGNMENT_DATA* d, AnglePair sky, FlippingMode_::E mode) {
+// No and Yes are decided without a model (see Alignment::shouldFlip); anything else by it.
+bool shouldFlipIn(const ALIGNMENT_DATA& d, AnglePair sky, FlippingMode_::E mode) {
     switch (mode) {
     case FlippingMode_::No:
         return false;
     case FlippingMode_::Yes:
         return true;
     default:
-        // The model is read only here, so No and Yes work without one.
-        return latitude(*d) >= 0 ? sky.first > 0 : sky.first < 0;
+        return latitude(d) >= 0 ? sky.first > 0 : sky.first < 0;
     }
 }
 
@@ -84,7 +84,7 @@ AnglePair eqSkyToAxes(const ALIGNMENT_DATA& d, AnglePair sky, FlippingMode_::E m
                       bool corrections) {
     sky.first = wrapToPi(sky.first);
     auto [a1, a2] = coreSkyToAxes(d, sky, false);
-    if (shouldFlipIn(&d, sky, mode)) {
+    if (shouldFlipIn(d, sky, mode)) {
         a1 = wrapToPi(a1 + kPi);
         a2 = wrapToPi(kPi - a2);
     }
@@ -158,7 +158,7 @@ double Alignment::axisTilt() const {
         const AnglePair pole =
             phi >= 0 ? AnglePair{-kPi / 4, kHalfPi} : AnglePair{kPi / 4, -kHalfPi};
         auto [a1, a2] = coreSkyToAxes(d, pole, false);
-        if (shouldFlipIn(&d, pole, FlippingMode_::Auto))
+        if (shouldFlipIn(d, pole, FlippingMode_::Auto))
             a2 = wrapToPi(kPi - a2);
         if (a2 < -kHalfPi)
             a2 += k2Pi;
@@ -231,9 +231,10 @@ void Alignment::setFlippingMode(FlippingMode_::E mode) {
 }
 
 bool Alignment::shouldFlip(AnglePair sky, FlippingMode_::E mode) const {
-    if (mode != FlippingMode_::Auto)
-        return shouldFlipIn(nullptr, sky, mode);
-    return shouldFlipIn(&model()->value(), sky, mode);
+    // The model is read only for Auto, so No and Yes work without one.
+    if (mode == FlippingMode_::No || mode == FlippingMode_::Yes)
+        return mode == FlippingMode_::Yes;
+    return shouldFlipIn(model()->value(), sky, mode);
 }
 
 bool Alignment::isFlipped(AnglePair axes) const {

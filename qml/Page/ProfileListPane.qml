@@ -142,12 +142,16 @@ ColumnLayout {
             // fit does the label take the whole first row, above them, rather than a cut word.
             readonly property real kMinButtonScale: 0.8
             readonly property real labelMinWidth: widestWord * toolbarLabel.minimumScale
-            readonly property real buttonScale: textWidth > 0
-                ? Math.max(kMinButtonScale,
-                           Math.min(1, Math.floor(width - labelMinWidth - fixedWidth - 1) / textWidth))
-                : 1
-            readonly property bool narrow: fixedWidth + textWidth * kMinButtonScale + labelMinWidth
-                                           > width
+            // Text is drawn in whole pixels, so a font set a fraction smaller may keep its width:
+            // a smaller one leaves a point's worth of room for that.
+            readonly property real fitScale: {
+                const room = width - labelMinWidth - fixedWidth - 1
+                if (textWidth <= room)
+                    return 1
+                return (room - textWidth / fullSave.font.pointSize) / textWidth
+            }
+            readonly property real buttonScale: Math.max(kMinButtonScale, fitScale)
+            readonly property bool narrow: fitScale < kMinButtonScale
             anchors.fill: parent
             anchors.leftMargin: 10
             anchors.rightMargin: 4

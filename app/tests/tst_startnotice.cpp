@@ -2,6 +2,7 @@
 #include "app/startnotice.h"
 #include "app/urldelivery.h"
 
+#include "app/tests/standinholder.h"
 #include "base/tests/datarow.h"
 
 #include <QDeadlineTimer>
@@ -307,14 +308,8 @@ private slots:
         }
         // A holder on this machine listens and never answers; one elsewhere cannot be reached.
         auto listener = std::make_unique<QLocalServer>();
-        if (kind == Kind::ThisComputer || kind == Kind::OtherUser) {
-            // The name comes from the folder's device and inode, which a scratch folder of an
-            // earlier run may have had: whatever that run's holder left there is replaced, as a
-            // holder with the folder held replaces it.
-            const QString name = UrlDelivery::socketName(folder.path());
-            QLocalServer::removeServer(name);
-            QVERIFY(listener->listen(name));
-        }
+        if (kind == Kind::ThisComputer || kind == Kind::OtherUser)
+            QVERIFY(listenAsHolder(*listener, folder.path()));
         const auto endTheHolder = [&] {
             listener.reset();
             lock.reset();

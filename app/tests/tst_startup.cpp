@@ -1,6 +1,7 @@
 #include "app/datafolderlock.h"
 #include "app/startnotice.h"
 #include "app/tests/scratchhome.h"
+#include "app/tests/standinholder.h"
 #include "app/urldelivery.h"
 #include "base/tests/datarow.h"
 #include "link/tests/motorcontrollersim.h"
@@ -92,15 +93,6 @@ class TestStartup : public QObject {
     QMap<QString, QString> m_env;
 
     QString dataHome() const { return m_home->filePath("data"); }
-
-    // Listens where the holder of the data folder does, as a holder with the folder held does:
-    // the name comes from the folder's device and inode, which a scratch folder of an earlier
-    // run may have had, and whatever that run's holder left there is replaced.
-    bool listenAsHolder(QLocalServer& server) const {
-        const QString name = Ko::UrlDelivery::socketName(dataHome() + "/QuorvelPro");
-        QLocalServer::removeServer(name);
-        return server.listen(name);
-    }
 
     QString writeDocument(const QString& name, const QByteArray& text) const {
         const QString path = m_home->filePath(name);
@@ -443,7 +435,7 @@ private slots:
         QCOMPARE(lock->tryTake(), Ko::DataFolderLock::Take::Taken);
         auto holder = std::make_unique<QLocalServer>();
         if (listens)
-            QVERIFY(listenAsHolder(*holder));
+            QVERIFY(listenAsHolder(*holder, dataHome() + "/QuorvelPro"));
         std::unique_ptr<QProcess> process = start({}, true);
         const auto stopAll = stopping({&process});
         QVERIFY(process->waitForStarted());
@@ -502,7 +494,7 @@ private slots:
             lock = std::make_unique<Ko::DataFolderLock>(dataHome() + "/QuorvelPro");
             QCOMPARE(lock->tryTake(), Ko::DataFolderLock::Take::Taken);
             holder = std::make_unique<QLocalServer>();
-            QVERIFY(listenAsHolder(*holder));
+            QVERIFY(listenAsHolder(*holder, dataHome() + "/QuorvelPro"));
         }
         m_env.insert(Ko::StartNotice::kShortLimitsEnv, "1");
         std::unique_ptr<QProcess> process =

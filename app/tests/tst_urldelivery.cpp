@@ -1,6 +1,7 @@
 #include "app/datafolderlock.h"
 #include "app/urldelivery.h"
 
+#include "app/tests/standinholder.h"
 #include "base/tests/datarow.h"
 #include "base/tests/logcapture.h"
 #include "base/tests/onthread.h"
@@ -280,10 +281,7 @@ private slots:
             lock = std::make_unique<DataFolderLock>(folder.path());
             QCOMPARE(lock->tryTake(), DataFolderLock::Take::Taken);
             standIn = std::make_unique<QLocalServer>();
-            // Whatever an earlier run's holder of a folder with the same device and inode left
-            // under the name is replaced, as the holder itself replaces it.
-            QLocalServer::removeServer(name);
-            QVERIFY(standIn->listen(name));
+            QVERIFY(listenAsHolder(*standIn, folder.path()));
         }
 
         // The hung holder and the other computer's are waited for briefly; every other start has

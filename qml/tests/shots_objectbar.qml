@@ -12,7 +12,7 @@ QtObject {
     id: driver
 
     property var page: null
-    // The menu's page instances slide in: measured once the stack has settled.
+    // The smallest window the program is made for, and the default one.
     readonly property var sizes: [[320, 480], [428, 926]]
     readonly property var barButtons: ["saveButton", "editButton"]
     readonly property var editButtons: ["upButton", "downButton", "doneButton"]

@@ -311,7 +311,7 @@ endfunction()
 # ko_add_shots_test(<area> [SETTINGS <file>] [DRIVER <name>] [ARGS <probe options>...])
 #   The screenshot test shots_<area>: the probe (app/probe/probe.cpp, whose head says how to
 #   write a driver) runs the driver tests/shots_<area>.qml (or tests/shots_<name>.qml, with the
-#   probe options, e.g. --language de) of the current folder under xvfb-run
+#   probe options, e.g. --language de) of the current folder under an X server of its own (scripts/with-xvfb)
 #   on the xcb platform (offscreen rendering drops the Material backgrounds and shader effects),
 #   starting from the settings file (default qml/tests/shots/Settings.txt: the emulated mount in
 #   EQ mode, not connected at launch, day colours, a site at 46 degrees north, where the sky around
@@ -331,14 +331,16 @@ function(ko_add_shots_test area)
     set(out ${CMAKE_BINARY_DIR}/test-artifacts/screenshots/${area})
     file(MAKE_DIRECTORY ${home})
     add_test(NAME ${test}
-             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb env QT_QPA_PLATFORM=xcb
                      $<TARGET_FILE:quorvel_probe> --driver ${CMAKE_CURRENT_SOURCE_DIR}/tests/shots_${ARG_DRIVER}.qml
                      --out ${out} --settings ${ARG_SETTINGS} ${ARG_ARGS}
              WORKING_DIRECTORY ${home})
     # No leak check here: the GL and text-input modules that xcb loads are unloaded before the
     # check runs, so their allocations cannot be named in a suppression. The QML tests check the
     # same code for leaks offscreen.
+    # The frames are drawn in software: on a machine busy with builds and other tests a run has
+    # taken five to eight times as long as on an idle one, hence the longer limit.
     set_tests_properties(${test} PROPERTIES
         ENVIRONMENT "HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;ASAN_OPTIONS=detect_leaks=0"
-        LABELS screenshots TIMEOUT 300 FAIL_REGULAR_EXPRESSION "${KO_SANITIZER_REPORT}")
+        LABELS screenshots TIMEOUT 600 FAIL_REGULAR_EXPRESSION "${KO_SANITIZER_REPORT}")
 endfunction()

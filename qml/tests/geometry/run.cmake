@@ -1,9 +1,10 @@
 # The real program closed at one place and size reopens there; one stored off every screen comes
 # back; one stored larger than the screen, or a first start on a small screen, fits the screen.
 # Each run is a separate program under its own X server, sharing the data folder.
-#   cmake -DPROBE=<probe> -DDIR=<this folder> -DSETTINGS=<start settings> -DOUT=<folder> -P run.cmake
+#   cmake -DPROBE=<probe> -DWITH_XVFB=<scripts/with-xvfb> -DDIR=<this folder>
+#         -DSETTINGS=<start settings> -DOUT=<folder> -P run.cmake
 function(probe_run_on screen driver)
-    execute_process(COMMAND xvfb-run -a -s "-screen 0 ${screen}" env QT_QPA_PLATFORM=xcb
+    execute_process(COMMAND ${WITH_XVFB} -s ${screen} env QT_QPA_PLATFORM=xcb
                             ${PROBE} --driver ${DIR}/${driver} --out ${OUT} ${ARGN}
                     RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)

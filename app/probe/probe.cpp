@@ -18,7 +18,10 @@
 //   run:       a function called when the step starts;
 //   wait:      a function returning true once the step is complete; it is re-evaluated as a
 //              binding, so it must read the properties it waits for (no polling);
-//   timeoutMs: how long to wait (default 10000), after which the probe fails;
+//   timeoutMs: how long to wait (default 60000), after which the probe fails. A step ends as
+//              soon as its wait comes true, so a long bound costs a passing run nothing; on a
+//              machine busy with builds and other tests, a transition of a fraction of a second
+//              has taken over ten seconds to draw. Set it only for a step that needs longer;
 //   shot:      a picture name: once complete, the next frame is grabbed into <out>/<shot>.png.
 // Drivers see every inj_ service, "probe" (below) and, as probe.window, the application window
 // with its inj_stackView, inj_nightManager, inj_toaster and inj_mainUIUtil.
@@ -152,7 +155,7 @@ QtObject {
             probe.finish()
             return
         }
-        timeout.interval = step.timeoutMs || 10000
+        timeout.interval = step.timeoutMs || 60000
         timeout.restart()
         if (step.run)
             step.run()

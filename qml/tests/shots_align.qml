@@ -55,7 +55,7 @@ QtObject {
         const selection = byName(w, "alignSelectionPage")
         return [
             { run: () => inj_iConnectable.startSession(),
-              wait: () => inj_mountConnection.connected && !inj_iConnectable.busy, timeoutMs: 20000 },
+              wait: () => inj_mountConnection.connected && !inj_iConnectable.busy },
             { run: () => {
                   inj_alignmentRoutine.start(AlignmentType.Star3)
               } }

@@ -116,7 +116,7 @@ QtObject {
               shot: "camera_timer_open_unanswered_" + mode },
             { run: () => checkLayout("camera_timer_open_unanswered_" + mode) },
             { run: () => Find.itemNamed(page, "modeBar").currentIndex = 1,
-              wait: () => tabArrived() && w.inj_toaster.count === 0, timeoutMs: 15000 },
+              wait: () => tabArrived() && w.inj_toaster.count === 0 },
             { run: () => w.inj_mainFooter.requestDisplay(true),
               wait: () => w.inj_mainFooter.displayControl,
               shot: "camera_bulb_unanswered_pad_" + mode },
@@ -151,8 +151,7 @@ QtObject {
     function steps() {
         return [
             { run: () => inj_iConnectable.startSession(),
-              wait: () => inj_mountConnection.connected && !inj_iConnectable.busy,
-              timeoutMs: 15000 }
+              wait: () => inj_mountConnection.connected && !inj_iConnectable.busy }
         ].concat(phase("day"), phase("night"), [
             { run: () => inj_iConnectable.startNextAction(),
               wait: () => !inj_mountConnection.connected }

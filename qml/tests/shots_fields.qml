@@ -123,8 +123,7 @@ QtObject {
                   probe.restore("inj_helpFile")
                   stack.pop()
               },
-              wait: () => stack.depth === 1 && !stack.busy && toaster.count === 0,
-              timeoutMs: 15000 },
+              wait: () => stack.depth === 1 && !stack.busy && toaster.count === 0 },
             // Connected, the popup offers Disconnect beside Cancel, or above it where the two
             // side by side would not fit the window.
             { run: () => {

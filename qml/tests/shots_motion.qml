@@ -91,7 +91,7 @@ QtObject {
             probe.fail("the window's dialogs are missing")
         return [
             { run: () => inj_iConnectable.startSession(),
-              wait: () => inj_mountConnection.connected && !inj_iConnectable.busy, timeoutMs: 20000 },
+              wait: () => inj_mountConnection.connected && !inj_iConnectable.busy },
             { run: () => inj_identifyList.refresh(), wait: () => inj_identifyList.list.length > 3 },
             { run: () => {
                   // A few objects away, so the GoTo lasts.
@@ -142,8 +142,7 @@ QtObject {
             // Closing the window then asks first.
             { run: () => w.close(),
               wait: () => byName(w, "quitWhileStoppingDialog").opened
-                          && w.inj_toaster.model.count === 0,
-              timeoutMs: 15000, shot: "quit_stopping_day" },
+                          && w.inj_toaster.model.count === 0, shot: "quit_stopping_day" },
             { run: () => w.inj_nightManager.setting = 1, shot: "quit_stopping_night" },
             // A notice while the question shows keeps clear of its text and buttons.
             { run: () => w.inj_toaster.show("The stop has not reached the mount: it may still be moving. It is sent again until the mount answers.", 6000),
@@ -164,7 +163,7 @@ QtObject {
               } },
             { run: () => probe.restore("inj_converserTimeoutForwarder") },
             { run: () => w.inj_nightManager.setting = 0,
-              wait: () => inj_gotoStatus.done && !gotoPopup.visible, timeoutMs: 30000 },
+              wait: () => inj_gotoStatus.done && !gotoPopup.visible },
             { run: () => {
                   w.inj_mainUIUtil.goHome()
                   inj_catalogSettings.enableObserveSun = true
@@ -192,8 +191,7 @@ QtObject {
                   inj_testTrailPoints.setHaEndDeg(20)
                   inj_testTrailPoints.start()
               },
-              wait: () => trail.opened && trail.progress !== null && trail.progress.donePoints > 0,
-              timeoutMs: 20000 }
+              wait: () => trail.opened && trail.progress !== null && trail.progress.donePoints > 0 }
         ], both("trailpoints_running", null, null), [
             // Stopped from elsewhere, as a remote client would: the dialog shows the result.
             { run: () => inj_mountConnection.mount.abortSlewAsync(),

@@ -128,7 +128,7 @@ QtObject {
                   probe.restore("inj_mountConnection")
                   push("qrc:/Page/UserObjectsPage.qml", { isAxis: false, profileList: inj_userObject_CE })
               },
-              wait: () => page !== null && page.profile !== null && !page.reading, timeoutMs: 5000 },
+              wait: () => page !== null && page.profile !== null && !page.reading },
             { wait: () => Find.itemNamed(page, "nameField").text === "Current object",
               shot: "celestial_" + mode },
             { run: () => Find.itemNamed(page, "editButton").clicked(), wait: () => Find.itemNamed(page, "pane").editMode,
@@ -178,8 +178,7 @@ QtObject {
 
     function steps() {
         return [
-            { run: () => inj_iConnectable.startSession(), wait: () => inj_mountConnection.connected,
-              timeoutMs: 15000 },
+            { run: () => inj_iConnectable.startSession(), wait: () => inj_mountConnection.connected },
             { run: () => addObjects() }
         ].concat(phase("day", 0), phase("night", 1), [
             { run: () => inj_iConnectable.startNextAction(), wait: () => !inj_mountConnection.connected }

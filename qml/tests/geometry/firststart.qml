@@ -5,8 +5,7 @@ QtObject {
     function steps() {
         const w = probe.window
         return [
-            { wait: () => w.x === 40 && w.y === 0 && w.width === 428 && w.height === 768,
-              timeoutMs: 5000 }
+            { wait: () => w.x === 40 && w.y === 0 && w.width === 428 && w.height === 768 }
         ]
     }
 }

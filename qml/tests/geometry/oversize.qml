@@ -5,8 +5,7 @@ QtObject {
     function steps() {
         const w = probe.window
         return [
-            { wait: () => w.x === 100 && w.y === 0 && w.width === 600 && w.height === 1024,
-              timeoutMs: 5000 }
+            { wait: () => w.x === 100 && w.y === 0 && w.width === 600 && w.height === 1024 }
         ]
     }
 }

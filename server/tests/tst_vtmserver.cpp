@@ -425,10 +425,13 @@ private slots:
     }
 
     // Many clients at once on both transports, each awaiting every reply: each request is
-    // answered once, with its own values.
+    // answered once, with its own values. A reply may be long in coming on a busy machine (all
+    // clients stalled together for seconds there), so a client waits long for each; one that
+    // gets a wrong reply or none stops, since every later reply of its stream would be off too.
     void load() {
         constexpr int kClients = 32;
         constexpr int kRequests = 500;
+        constexpr int kReplyWaitMs = 60000;
         VtmServerRig rig(false);
         rig.server->setHandler("ServerDeviceNameGet", [](const std::vector<VtmArgument>& args) {
             return VtmServer::MethodRet{0, "Ok", {args.at(0).text}};
@@ -450,16 +453,17 @@ private slots:
                 QByteArray got;
                 if (tcp) {
                     stream->send(request);
-                    got = stream->receive(int(expected.size()));
+                    got = stream->receive(int(expected.size()), kReplyWaitMs);
                 } else {
                     udp.writeDatagram(request, QHostAddress::LocalHost, rig.port);
-                    if (udp.hasPendingDatagrams() || udp.waitForReadyRead(5000))
+                    if (udp.hasPendingDatagrams() || udp.waitForReadyRead(kReplyWaitMs))
                         got = udp.receiveDatagram().data();
                 }
-                if (got == expected)
-                    ++answered;
-                else
+                if (got != expected) {
                     ++wrong;
+                    return;
+                }
+                ++answered;
             }
         };
         std::vector<std::thread> threads;

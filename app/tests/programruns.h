@@ -26,6 +26,11 @@ const char* const kFaults[] = {
     "ReferenceError",   "Please instantiate", "Timers cannot be stopped", "QObject::~QObject",
 };
 
+// How long a test waits for the program to end once its end has begun. The end's own bounds are
+// seconds of its timers, but a machine busy with builds and other tests has stretched an end on
+// a cut link to over a minute.
+constexpr int kEndWaitMs = 180000;
+
 // One run of the real program on a scratch data folder of its own, on its own ports.
 struct Run {
     std::unique_ptr<QTemporaryDir> home = std::make_unique<QTemporaryDir>();

@@ -352,7 +352,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mount.moving(), 30000);
         server.kill();
         // The controller answers while the program ends.
-        QTRY_VERIFY_WITH_TIMEOUT(run.process->state() == QProcess::NotRunning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.process->state() == QProcess::NotRunning, kEndWaitMs);
         const QByteArray faults = run.faultsAfterWalk();
         QVERIFY2(run.process->exitStatus() == QProcess::NormalExit, run.errors.constData());
         QCOMPARE(run.process->exitCode(), 1);
@@ -429,7 +429,7 @@ private slots:
             mount.cut();
         server.kill();
         // The controller answers while the program ends.
-        QTRY_VERIFY_WITH_TIMEOUT(run.process->state() == QProcess::NotRunning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.process->state() == QProcess::NotRunning, kEndWaitMs);
         mount.answerWaiting();
         const QByteArray faults = run.faultsAfterWalk();
         QVERIFY2(run.process->exitStatus() == QProcess::NormalExit, run.errors.constData());
@@ -477,7 +477,7 @@ private slots:
         QVERIFY2(run.process->state() == QProcess::Running && run.process->processId() > 0,
                  run.errors.constData());
         ::kill(pid_t(run.process->processId()), SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(run.process->state() == QProcess::NotRunning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.process->state() == QProcess::NotRunning, kEndWaitMs);
         const QByteArray faults = run.faultsAfterWalk();
         QVERIFY2(run.process->exitStatus() == QProcess::NormalExit, run.errors.constData());
         QVERIFY2(run.process->exitCode() == 0, run.errors.constData());

@@ -467,7 +467,8 @@ private slots:
             else
                 server.kill();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(run.process->state() == QProcess::NotRunning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.process->state() == QProcess::NotRunning,
+                                 ProgramRuns::kEndWaitMs);
         const QByteArray faults = run.faultsAfterWalk();
         QVERIFY2(run.process->exitStatus() == QProcess::NormalExit, run.errors.constData());
         QCOMPARE(run.process->exitCode(), End(end) == End::DisplayLost ? 1 : 0);

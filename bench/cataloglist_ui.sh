@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The named deep-sky list in the real window: time to open it until its first rows are drawn,
 # one search keystroke until the rows are redrawn, and the longest frame while it scrolls from
-# end to end. The probe (app/probe) in a Release build, under an X server of its own on the xcb platform, in
-# scratch data folders. Targets: open under 300 ms, a keystroke under 100 ms, no frame over 50 ms.
+# end to end. The probe (app/probe) in a Release build, under an X server of its own on the xcb
+# platform, in scratch data folders. Targets: open under 300 ms, a keystroke under 100 ms, no
+# frame over 50 ms.
 #   bench/cataloglist_ui.sh [runs]   (default 3)
 set -euo pipefail
 runs=${1:-3}

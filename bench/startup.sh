@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Time from process start to the window's first frame: the probe (app/probe) in a Release build,
-# under an X server of its own on the xcb platform, in scratch data folders with the emulated mount (not
-# connected at launch). Prints each run and the median. Target: under 1500 ms.
+# under an X server of its own on the xcb platform, in scratch data folders with the emulated
+# mount (not connected at launch). Prints each run and the median. Target: under 1500 ms.
 #   bench/startup.sh [runs]   (default 7)
 set -euo pipefail
 runs=${1:-7}

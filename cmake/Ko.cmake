@@ -311,13 +311,13 @@ endfunction()
 # ko_add_shots_test(<area> [SETTINGS <file>] [DRIVER <name>] [ARGS <probe options>...])
 #   The screenshot test shots_<area>: the probe (app/probe/probe.cpp, whose head says how to
 #   write a driver) runs the driver tests/shots_<area>.qml (or tests/shots_<name>.qml, with the
-#   probe options, e.g. --language de) of the current folder under an X server of its own (scripts/with-xvfb)
-#   on the xcb platform (offscreen rendering drops the Material backgrounds and shader effects),
-#   starting from the settings file (default qml/tests/shots/Settings.txt: the emulated mount in
-#   EQ mode, not connected at launch, day colours, a site at 46 degrees north, where the sky around
-#   the pole the mount starts at stays up at any hour). The pictures stay under
-#   test-artifacts/screenshots/<area>/ of the build folder; look at them. Labelled "screenshots",
-#   which the ThreadSanitizer pass leaves out.
+#   probe options, e.g. --language de) of the current folder under an X server of its own
+#   (scripts/with-xvfb) on the xcb platform (offscreen rendering drops the Material backgrounds
+#   and shader effects), starting from the settings file (default qml/tests/shots/Settings.txt:
+#   the emulated mount in EQ mode, not connected at launch, day colours, a site at 46 degrees
+#   north, where the sky around the pole the mount starts at stays up at any hour). The pictures
+#   stay under test-artifacts/screenshots/<area>/ of the build folder; look at them. Labelled
+#   "screenshots", which the ThreadSanitizer pass leaves out.
 function(ko_add_shots_test area)
     cmake_parse_arguments(ARG "" "SETTINGS;DRIVER" "ARGS" ${ARGN})
     if(NOT ARG_DRIVER)

@@ -134,7 +134,8 @@ QtObject {
               },
               wait: () => inj_generalInfoList.listModel.rowCount() > 0, shot: "information_" + mode },
             { run: () => push("IdentifyPage"),
-              wait: () => inj_identifyList.list.length > 0 && inj_identifyList.azAlt !== "", shot: "identify_" + mode },
+              wait: () => inj_identifyList.list.length > 0 && inj_identifyList.azAlt !== "",
+              shot: "identify_" + mode },
             { run: () => {
                   home()
                   inj_identifyList.useDeviceOri = true

@@ -100,7 +100,8 @@ QtObject {
               wait: () => stack.depth === 2 && !stack.busy },
             { run: () => Find.itemNamed(stack.currentItem, entry).clicked(),
               wait: () => stack.depth === 3 && !stack.busy && stack.currentItem.profile !== null
-                          && !stack.currentItem.reading && !w.inj_mainFooter.displayControl, shot: name },
+                          && !stack.currentItem.reading && !w.inj_mainFooter.displayControl,
+              shot: name },
             { run: () => {
                   page = stack.currentItem
                   checkBar(name, barButtons)
@@ -117,7 +118,8 @@ QtObject {
 
     function steps() {
         let out = [
-            { run: () => inj_iConnectable.startSession(), wait: () => inj_mountConnection.connected },
+            { run: () => inj_iConnectable.startSession(),
+              wait: () => inj_mountConnection.connected },
             { run: () => addObjects() }
         ]
         for (const size of sizes) {

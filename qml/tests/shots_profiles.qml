@@ -178,7 +178,8 @@ QtObject {
 
     function steps() {
         return [
-            { run: () => inj_iConnectable.startSession(), wait: () => inj_mountConnection.connected },
+            { run: () => inj_iConnectable.startSession(),
+              wait: () => inj_mountConnection.connected },
             { run: () => addObjects() }
         ].concat(phase("day", 0), phase("night", 1), [
             { run: () => inj_iConnectable.startNextAction(), wait: () => !inj_mountConnection.connected }
